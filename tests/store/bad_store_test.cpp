@@ -7,15 +7,18 @@
 
 #include <chrono>
 #include <fstream>
+#include <map>
 
 namespace Tamrivo::Testing
 {
 namespace
 {
 
+using ::testing::AnyOf;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::Not;
 
 std::string ContentOf(const std::string& path)
 {
@@ -58,8 +61,25 @@ TEST_F(StoreTest, WhatIsNoStoreIsRefusedAndLeftAlone)
         EXPECT_THAT(error.Description, HasSubstr(name));
         EXPECT_EQ(ContentOf(path), before);
     }
-    EXPECT_EQ(FailureOf([] { Store store("postgresql://127.0.0.1:1/none"); }).Number,
-              StoreError::Unreachable);
+}
+
+TEST_F(StoreTest, AnAddressThatLeadsNowhereIsNamedWithoutItsPassword)
+{
+    for (const auto& [address, shown] : std::map<std::string, std::string>{
+             {"", "\"\""},
+             {"sqlite://", "\"sqlite://\""},
+             {Path(""), "is a directory"},
+             {"other://me:secret@host", "\"other://me:***@host\""},
+             {"postgresql://me:se%cret@host/x", "\"postgresql://me:***@host/x\""},
+             {"postgresql://me:secret@127.0.0.1:1/x", "\"postgresql://me:***@127.0.0.1:1/x\""},
+             {"postgresql://127.0.0.1:1/x?password=secret&user=me",
+              "\"postgresql://127.0.0.1:1/x?password=***&user=me\""},
+         })
+    {
+        const std::string message = FailureOf([&] { Store store(address); }).Description;
+        EXPECT_THAT(message, HasSubstr(shown));
+        EXPECT_THAT(message, Not(AnyOf(HasSubstr("cret"), HasSubstr("\n"))));
+    }
 }
 
 TEST_F(StoreTest, AnOlderStoreIsBroughtForwardInOneStep)

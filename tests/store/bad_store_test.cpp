@@ -65,19 +65,20 @@ TEST_F(StoreTest, WhatIsNoStoreIsRefusedAndLeftAlone)
 
 TEST_F(StoreTest, AnAddressThatLeadsNowhereIsNamedWithoutItsPassword)
 {
-    for (const auto& [address, shown] : std::map<std::string, std::string>{
-             {"", "\"\""},
-             {"sqlite://", "\"sqlite://\""},
-             {Path(""), "is a directory"},
-             {"other://me:secret@host", "\"other://me:***@host\""},
-             {"postgresql://me:se%cret@host/x", "\"postgresql://me:***@host/x\""},
-             {"postgresql://me:secret@127.0.0.1:1/x", "\"postgresql://me:***@127.0.0.1:1/x\""},
-             {"postgresql://127.0.0.1:1/x?password=secret&user=me",
-              "\"postgresql://127.0.0.1:1/x?password=***&user=me\""},
-         })
+    const std::map<std::string, std::string> shownAs = {
+        {"", "\"\""},
+        {"sqlite://", "\"sqlite://\""},
+        {Path(""), "is a directory"},
+        {"other://me:secret@host", "\"other://me:***@host\""},
+        {"postgresql://me:se%cret@host/x", "\"postgresql://me:***@host/x\""},
+        {"postgresql://me:secret@127.0.0.1:1/x", "\"postgresql://me:***@127.0.0.1:1/x\""},
+        {"postgresql://127.0.0.1:1/x?password=secret&user=me",
+         "\"postgresql://127.0.0.1:1/x?password=***&user=me\""},
+    };
+    for (const auto& row : shownAs)
     {
-        const std::string message = FailureOf([&] { Store store(address); }).Description;
-        EXPECT_THAT(message, HasSubstr(shown));
+        const std::string message = FailureOf([&] { Store store(row.first); }).Description;
+        EXPECT_THAT(message, HasSubstr(row.second));
         EXPECT_THAT(message, Not(AnyOf(HasSubstr("cret"), HasSubstr("\n"))));
     }
 }
